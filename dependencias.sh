@@ -14,17 +14,18 @@ pacotes() {
         # Build and run the test suite (the dev preset), in a real terminal too.
         testes) echo "$(pacotes jogo) libgtest-dev tmux" ;;
         analise) echo clang-tidy clang-format cppcheck ;;
-        memcheck) echo valgrind ;;
-        fuzz) echo clang libclang-rt-14-dev ;;
+        memcheck) echo "$(pacotes testes) valgrind" ;;
+        # The sanitizers' and libFuzzer's runtime of the release's own clang.
+        fuzz) echo "$(pacotes jogo) clang libclang-rt-dev" ;;
         # The benchmark counts system calls and memory.
-        bench) echo strace time ;;
-        libcxx) echo clang libc++-dev libc++abi-dev ;;
+        bench) echo "$(pacotes jogo) strace time" ;;
+        libcxx) echo "$(pacotes jogo) clang libc++-dev libc++abi-dev googletest" ;;
         # Build the Linux packages and check them as Debian's tools and a desktop see them.
-        pacotes) echo dpkg-dev lintian man-db locales desktop-file-utils appstream icoutils librsvg2-bin ;;
+        pacotes) echo "$(pacotes jogo)" dpkg-dev lintian man-db locales desktop-file-utils appstream icoutils librsvg2-bin ;;
         # Cross-build for Windows, run the suite under wine, and make and check the installer.
-        windows) echo g++-mingw-w64-x86-64-posix wine googletest wixl msitools icoutils ;;
+        windows) echo "$(pacotes jogo)" g++-mingw-w64-x86-64-posix wine googletest wixl msitools icoutils ;;
         # Build the page, and test it in three engines (the rest comes from npm ci).
-        web) echo emscripten nodejs chromium firefox-esr webkit2gtk-driver xvfb ;;
+        web) echo "$(pacotes jogo)" googletest emscripten nodejs npm chromium firefox-esr webkit2gtk-driver xvfb ;;
         todos) for uso in $USOS; do pacotes "$uso"; done ;;
         *)
             echo "unknown use: $1 (the uses: $USOS, todos)" >&2
@@ -38,12 +39,15 @@ if [ $# -eq 0 ]; then
     exit 2
 fi
 
+# What is installed, by name and by what it provides: a node from elsewhere brings its own npm.
+instalados=" $(dpkg-query -W -f='${db:Status-Abbrev}|${Package}, ${Provides}\n' 2>/dev/null | sed -n 's/^ii *|//p' |
+    sed 's/ *([^)]*)//g; s/:[a-z0-9]*//g' | tr ',\n' '  ' | tr -s ' ') "
 faltam=""
 for uso in "$@"; do
     lista=$(pacotes "$uso") || exit 2
     for pacote in $lista; do
         case " $faltam " in *" $pacote "*) continue ;; esac
-        dpkg-query -W -f='${Status}' "$pacote" 2>/dev/null | grep -q 'install ok installed' || faltam="$faltam $pacote"
+        case "$instalados" in *" $pacote "*) ;; *) faltam="$faltam $pacote" ;; esac
     done
 done
 if [ -n "$faltam" ]; then
