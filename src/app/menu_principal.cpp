@@ -1,45 +1,46 @@
 #include "app/menu_principal.hpp"
 
 #include "console/console.hpp"
+#include "console/opcoes.hpp"
 #include "game/jogo.hpp"
 #include "info/ranking.hpp"
 #include "info/regras.hpp"
 
+#include <array>
+
 namespace {
 
-constexpr int SAIR = 4;
+using Tela = void (*)();
 
-int escolherOpcao() {
+// The members are read through listarOpcoes and escolherOpcao, where cppcheck does not look.
+struct OpcaoPrincipal {
+    // cppcheck-suppress unusedStructMember
+    const char* nome;
+    // The screen the option opens; none for the one that leaves.
+    // cppcheck-suppress unusedStructMember
+    Tela abrir;
+};
+
+constexpr std::array<OpcaoPrincipal, 4> OPCOES{{
+    {"Jogar", menuJogar},
+    {"Ranking", mostrarRanking},
+    {"Regras", mostrarRegras},
+    {"Sair", nullptr},
+}};
+
+Tela escolherNoMenu() {
     limparTela();
     imprimirLinha("======= ADIVINHE O NUMERO =======");
-    imprimirLinha("1 - Jogar");
-    imprimirLinha("2 - Ranking");
-    imprimirLinha("3 - Regras");
-    imprimirLinha("4 - Sair");
-    escrever("Opcao: ");
-    return VerificarNum(1, SAIR);
-}
-
-void abrirOpcao(int opcao) {
-    switch (opcao) {
-        case 1:
-            menuJogar();
-            break;
-        case 2:
-            mostrarRanking();
-            break;
-        default:
-            mostrarRegras();
-            break;
-    }
+    listarOpcoes(OPCOES);
+    return escolherOpcao(OPCOES).abrir;
 }
 
 // Returns 0 after "4 - Sair" and 1 when input ends. When input ends or fails,
 // the last line is closed, so that what follows starts on a line of its own.
 int jogarAteOFim() {
     try {
-        for (int opcao = escolherOpcao(); opcao != SAIR; opcao = escolherOpcao()) {
-            abrirOpcao(opcao);
+        for (Tela tela = escolherNoMenu(); tela != nullptr; tela = escolherNoMenu()) {
+            tela();
         }
         return 0;
     } catch (const FimDaEntrada&) {

@@ -11,9 +11,11 @@ namespace {
 
 Sorteio sorteioEmUso = nullptr;
 
+// The members are read through listarOpcoes and escolherOpcao, where cppcheck does not look.
 struct Modo {
+    // cppcheck-suppress unusedStructMember
     const char* nome;
-    // cppcheck-suppress unusedStructMember ; called through escolherDaTabela
+    // cppcheck-suppress unusedStructMember
     void (*jogar)();
 };
 
