@@ -42,7 +42,7 @@ TEST(LeituraDeNumero, DevolveONumeroNoIntervaloEDescartaORestoDaLinha) {
     for (const CasoNumero& caso : CASOS_DE_NUMERO) {
         SCOPED_TRACE(caso.entrada);
         Sessao sessao(caso.entrada);
-        EXPECT_EQ(VerificarNum(caso.min, caso.max), caso.esperado);
+        EXPECT_EQ(sessao.rodar([&] { return VerificarNum(caso.min, caso.max); }), caso.esperado);
         const std::string repergunta =
             "Digite um numero entre " + std::to_string(caso.min) + " e " + std::to_string(caso.max) + ": ";
         EXPECT_EQ(sessao.saida(), repetir(repergunta, caso.repergunta));
@@ -88,7 +88,7 @@ TEST(LeituraDeNome, PulaBrancosIniciaisEGuardaAte99Caracteres) {
         Sessao sessao(caso.entrada);
         Nome nome;
         nome.fill('#');
-        lerNome(nome);
+        sessao.rodar([&] { lerNome(nome); });
         EXPECT_EQ(std::string(nome.data()), caso.esperado);
         EXPECT_EQ(sessao.restante(), caso.restante);
         EXPECT_EQ(sessao.saida(), "");
@@ -110,7 +110,7 @@ TEST(Pausa, ConsomeUmSoCaractere) {
     };
     for (const Caso& caso : {Caso{"\n2\n", "2\n"}, Caso{"x\n", "\n"}, Caso{"12\n", "2\n"}}) {
         Sessao sessao(caso.entrada);
-        pausar("\nENTER...");
+        sessao.rodar([] { pausar("\nENTER..."); });
         EXPECT_EQ(sessao.saida(), "\nENTER...");
         EXPECT_EQ(sessao.restante(), caso.restante) << caso.entrada;
     }
@@ -118,8 +118,8 @@ TEST(Pausa, ConsomeUmSoCaractere) {
 
 TEST(Pausa, ORestoDaLinhaChegaALeituraSeguinte) {
     Sessao sessao("12\n");
-    pausar("\nENTER para voltar...");
-    EXPECT_EQ(VerificarNum(1, 4), 2);
+    sessao.rodar([] { pausar("\nENTER para voltar..."); });
+    EXPECT_EQ(sessao.rodar([] { return VerificarNum(1, 4); }), 2);
     EXPECT_EQ(sessao.saida(), "\nENTER para voltar...");
 }
 

@@ -19,7 +19,7 @@ TEST(Dupla, UmaRodadaMostraOPlacarEAVez) {
     const int secreto = 17;
     const SegredoDado dado(secreto);
     Sessao sessao(partida(1, secreto, 50, 1, std::to_string(secreto) + "\n\n"));
-    jogarDupla();
+    sessao.rodar(jogarDupla);
     const char* dica = dicaDoErro(secreto);
     EXPECT_EQ(sessao.saida(),
               INICIO_DUPLA + LIMPA +
@@ -47,7 +47,7 @@ TEST(Dupla, QuemAcertaEntraPrimeiroEOPerdedorPontuaAsVidasQueTem) {
         const int secreto = 31;
         const SegredoDado dado(secreto);
         Sessao sessao(partida(1, secreto, 50, caso.erros, std::to_string(secreto) + "\n\n"));
-        jogarDupla();
+        sessao.rodar(jogarDupla);
         EXPECT_EQ(lerRanking(), caso.esperado);
         EXPECT_EQ(sessao.restante(), "");
         EXPECT_TRUE(sessao.saida().ends_with(LIMPA + caso.esperado[0].nome + " venceu!\n" + ENTER));
@@ -58,7 +58,7 @@ TEST(Dupla, DezErrosNoDificilPerdemOsDois) {
     const int secreto = 120;
     const SegredoDado dado(secreto);
     Sessao sessao(partida(3, secreto, 200, 10, "X"));
-    jogarDupla();
+    sessao.rodar(jogarDupla);
     const std::string ultimaRodada =
         "======= DUPLA =======\nAna: 0 vidas\nBia: 1 vidas\n\nVez de Bia\nPalpite: " +
         std::string(dicaDoErro(secreto)) + "\n" + ENTER;
@@ -66,6 +66,7 @@ TEST(Dupla, DezErrosNoDificilPerdemOsDois) {
     EXPECT_EQ(sessao.saida().find(std::to_string(secreto) + "\n"), std::string::npos);
     EXPECT_EQ(lerRanking(), (std::vector<Registro>{{"Ana", 0, "Derrotado"}, {"Bia", 0, "Derrotado"}}));
     EXPECT_EQ(sessao.restante(), "");
+    EXPECT_EQ(dado.sorteios(), 1);
 }
 
 TEST(Dupla, ComORankingJaOcupadoSoEntraOVencedor) {
@@ -73,7 +74,7 @@ TEST(Dupla, ComORankingJaOcupadoSoEntraOVencedor) {
     const SegredoDado dado(secreto);
     Sessao sessao(partida(2, secreto, 100, 1, std::to_string(secreto) + "\n\n"));
     adicionarRanking("Caio", 0, "Derrotado");
-    jogarDupla();
+    sessao.rodar(jogarDupla);
     EXPECT_EQ(lerRanking(), (std::vector<Registro>{{"Bia", 70, "Vencedor"}, {"Caio", 0, "Derrotado"}}));
 }
 

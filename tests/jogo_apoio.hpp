@@ -8,25 +8,44 @@
 #include <string>
 #include <vector>
 
-// The secret that every game draws while it lives: the test's, handed in
-// through the draw's seam.
-class SegredoDado {
+// While it lives, the generator behind every draw is the test's, handed in
+// through the draw's seam: it gives valor each time, and counts the times.
+class GeradorDado {
 public:
-    explicit SegredoDado(int secreto) : anterior_(usarSorteio([](int) { return dado(); })) {
-        dado() = secreto;
+    explicit GeradorDado(int valor) : anterior_(usarGerador(proximo)) {
+        estado() = {valor, 0};
     }
-    SegredoDado(const SegredoDado&) = delete;
-    SegredoDado& operator=(const SegredoDado&) = delete;
-    ~SegredoDado() {
-        usarSorteio(anterior_);
+    GeradorDado(const GeradorDado&) = delete;
+    GeradorDado& operator=(const GeradorDado&) = delete;
+    ~GeradorDado() {
+        usarGerador(anterior_);
+    }
+
+    int sorteios() const {
+        return estado().vezes;
     }
 
 private:
-    static int& dado() {
-        static int secreto = 0;
-        return secreto;
+    struct Estado {
+        int valor;
+        int vezes;
+    };
+    static Estado& estado() {
+        static Estado dado{};
+        return dado;
     }
-    Sorteio anterior_;
+    static int proximo() {
+        ++estado().vezes;
+        return estado().valor;
+    }
+    Gerador anterior_;
+};
+
+// The secret that every game draws while it lives, from 1 to the level's maximum:
+// the generator gives the value that the draw makes that secret.
+class SegredoDado : public GeradorDado {
+public:
+    explicit SegredoDado(int secreto) : GeradorDado(secreto - 1) {}
 };
 
 // A guess that misses the secret: below it when it can be.

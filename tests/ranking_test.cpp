@@ -49,7 +49,7 @@ TEST(AdicionarRanking, GuardaONomeDe99CaracteresInteiro) {
 
 TEST(MostrarRanking, VazioAvisaQueNaoHaJogadores) {
     Sessao sessao("\n");
-    mostrarRanking();
+    sessao.rodar(mostrarRanking);
     EXPECT_EQ(sessao.saida(), LIMPA +
                                   "=========== RANKING ===========\n"
                                   "\nNenhum jogador ainda.\n"
@@ -60,7 +60,7 @@ TEST(MostrarRanking, CheioListaAsDuasLinhas) {
     Sessao sessao("x\n");
     adicionarRanking("Ana %s", 0, "Derrotado");
     adicionarRanking(" Bia ", 50, "Vencedor");
-    mostrarRanking();
+    sessao.rodar(mostrarRanking);
     EXPECT_EQ(sessao.saida(), LIMPA +
                                   "=========== RANKING ===========\n"
                                   "1 -  Bia  | Vencedor | 50 pontos\n"

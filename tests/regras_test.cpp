@@ -11,11 +11,11 @@ namespace {
 // The rules restate the difficulty menu: both must tell the same levels.
 TEST(MostrarRegras, ContaOsMesmosNiveisQueOMenuDeDificuldade) {
     Sessao regras("\n");
-    mostrarRegras();
+    regras.rodar(mostrarRegras);
     const std::string telaRegras = regras.saida();
     Sessao menu("1\n");
     int maximo = 0;
-    escolherDificuldade(maximo);
+    menu.rodar([&] { return escolherDificuldade(maximo); });
     const std::string telaMenu = menu.saida();
     int opcao = 1;
     for (const Dificuldade& nivel : DIFICULDADES) {

@@ -5,6 +5,7 @@
 #include "telas.hpp"
 #include "terminal_de_teste.hpp"
 
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,7 +32,36 @@ public:
         return terminal_.restante();
     }
 
+    // Runs a screen, or any read, on the session's input and returns what it
+    // returns. Input that runs out first fails the test, naming the screen it
+    // ran out on and the input the program read.
+    template <typename Tela>
+    decltype(auto) rodar(Tela&& tela) {
+        try {
+            return std::forward<Tela>(tela)();
+        } catch (const FimDaEntrada&) {
+            throw std::runtime_error("the input ran out on this screen:\n" + telaAtual() +
+                                     "\nafter the program read all its input: " + visivel(terminal_.lido()));
+        }
+    }
+
 private:
+    // What the program wrote since it last cleared the screen.
+    std::string telaAtual() {
+        const std::string escrito = saida();
+        const std::size_t limpeza = escrito.rfind(LIMPA);
+        return limpeza == std::string::npos ? escrito : escrito.substr(limpeza + LIMPA.size());
+    }
+
+    // The text on one line, each line feed written as \n.
+    static std::string visivel(const std::string& texto) {
+        std::string linha = "\"";
+        for (const char c : texto) {
+            linha += c == '\n' ? std::string("\\n") : std::string(1, c);
+        }
+        return linha + "\"";
+    }
+
     TerminalDeTeste terminal_;
     TerminalEmUso emUso_{terminal_};
 };

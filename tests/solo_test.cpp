@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -19,7 +20,7 @@ TEST(Solo, AcertoNoPrimeiroPalpiteDoFacilValeCem) {
     const int secreto = 23;
     const SegredoDado dado(secreto);
     Sessao sessao("Ana\n1\n" + std::to_string(secreto) + "\n\n");
-    jogarSolo();
+    sessao.rodar(jogarSolo);
     EXPECT_EQ(sessao.saida(), INICIO_SOLO + telaSolo("Ana", 10) + "\nVoce acertou!\n" + ENTER);
     EXPECT_EQ(lerRanking(), (std::vector<Registro>{{"Ana", 100, "Vencedor"}}));
     EXPECT_EQ(sessao.restante(), "");
@@ -30,7 +31,7 @@ TEST(Solo, OsMenusDeJogoEDeDificuldadeRecusamZeroEQuatro) {
     const int secreto = 8;
     const SegredoDado dado(secreto);
     Sessao sessao("0\n4\n1\nAna\n0\n4\n1\n" + std::to_string(secreto) + "\n\n");
-    menuJogar();
+    sessao.rodar(menuJogar);
     const std::string recusas = repetir(reperguntar(1, 3), 2);
     EXPECT_EQ(sessao.saida(), MENU_JOGAR + recusas + INICIO_SOLO + recusas + telaSolo("Ana", 10) +
                                   "\nVoce acertou!\n" + ENTER);
@@ -42,7 +43,7 @@ TEST(Solo, CincoErrosNoDificilPerdemEMostramONumero) {
     const SegredoDado dado(secreto);
     const std::string erro = std::to_string(errar(secreto, 200)) + "\n";
     Sessao sessao("Bia\n3\n" + repetir(erro + "\n", 4) + erro + "\nX");
-    jogarSolo();
+    sessao.rodar(jogarSolo);
     std::string esperado = INICIO_SOLO;
     for (int vidas = 5; vidas >= 1; --vidas) {
         esperado += telaSolo("Bia", vidas) + "\nO numero e " + dicaDoErro(secreto) + ".\n";
@@ -54,6 +55,7 @@ TEST(Solo, CincoErrosNoDificilPerdemEMostramONumero) {
     EXPECT_EQ(sessao.saida(), esperado);
     EXPECT_EQ(lerRanking(), (std::vector<Registro>{{"Bia", 0, "Derrotado"}}));
     EXPECT_EQ(sessao.restante(), "X");
+    EXPECT_EQ(dado.sorteios(), 1);
 }
 
 TEST(Solo, AcertoComUmaVidaValeDez) {
@@ -61,7 +63,7 @@ TEST(Solo, AcertoComUmaVidaValeDez) {
     const SegredoDado dado(secreto);
     const std::string erro = std::to_string(errar(secreto, 50)) + "\n\n";
     Sessao sessao("Caio\n1\n" + repetir(erro, 9) + std::to_string(secreto) + "\n\n");
-    jogarSolo();
+    sessao.rodar(jogarSolo);
     EXPECT_TRUE(sessao.saida().ends_with(telaSolo("Caio", 1) + "\nVoce acertou!\n" + ENTER));
     EXPECT_EQ(lerRanking(), (std::vector<Registro>{{"Caio", 10, "Vencedor"}}));
 }
@@ -70,7 +72,7 @@ TEST(Solo, PalpiteForaDoIntervaloNaoCustaVida) {
     const int secreto = 199;
     const SegredoDado dado(secreto);
     Sessao sessao("Duda\n3\n201\n0\n" + std::to_string(secreto) + "\n\n");
-    jogarSolo();
+    sessao.rodar(jogarSolo);
     EXPECT_EQ(sessao.saida(), INICIO_SOLO + telaSolo("Duda", 5) + repetir(reperguntar(1, 200), 2) +
                                   "\nVoce acertou!\n" + ENTER);
     EXPECT_EQ(lerRanking(), (std::vector<Registro>{{"Duda", 50, "Vencedor"}}));
@@ -80,31 +82,39 @@ TEST(Solo, CadaErroMostraADicaPausaERedesenhaComUmaVidaAMenos) {
     const int secreto = 64;
     const SegredoDado dado(secreto);
     Sessao sessao("Eva\n2\n1\n\n100\n\n" + std::to_string(secreto) + "\n\n");
-    jogarSolo();
+    sessao.rodar(jogarSolo);
     EXPECT_EQ(sessao.saida(), INICIO_SOLO + telaSolo("Eva", 7) + "\nO numero e MAIOR.\n" + ENTER +
                                   telaSolo("Eva", 6) + "\nO numero e MENOR.\n" + ENTER + telaSolo("Eva", 5) +
                                   "\nVoce acertou!\n" + ENTER);
     EXPECT_EQ(lerRanking(), (std::vector<Registro>{{"Eva", 50, "Vencedor"}}));
 }
 
-TEST(Solo, SorteiaUmaSoVezPorJogo) {
-    std::srand(17);
-    const int secreto = sortearNumero(50);
-    const int segundo = std::rand();
-    std::srand(17);
-    Sessao sessao("Fabi\n1\n" + std::to_string(secreto) + "\n\n");
-    jogarSolo();
-    EXPECT_EQ(std::rand(), segundo);
-}
-
+// Whatever value the generator gives, the secret lies in the level's range: its
+// least and greatest secrets, and the generator's greatest value, each from one draw.
 TEST(Sorteio, OSegredoFicaEntreUmEOMaximo) {
     for (const Dificuldade& nivel : DIFICULDADES) {
-        std::srand(1);
-        for (int i = 0; i < 10000; ++i) {
+        for (const int valor : {0, nivel.maximo - 1, nivel.maximo, RAND_MAX}) {
+            SCOPED_TRACE(std::string(nivel.nome) + ", " + std::to_string(valor));
+            const GeradorDado gerador(valor);
             const int secreto = sortearNumero(nivel.maximo);
-            ASSERT_GE(secreto, 1);
-            ASSERT_LE(secreto, nivel.maximo);
+            EXPECT_GE(secreto, 1);
+            EXPECT_LE(secreto, nivel.maximo);
+            EXPECT_EQ(gerador.sorteios(), 1);
         }
+    }
+}
+
+// A test whose input runs out says where, rather than that something was thrown.
+TEST(FimDaEntrada, NumTesteNomeiaATelaEAEntradaLida) {
+    const SegredoDado dado(7);
+    Sessao sessao("Ana\n1\n");
+    try {
+        sessao.rodar(jogarSolo);
+        ADD_FAILURE() << "the input ran out, and the test was not told";
+    } catch (const std::runtime_error& falha) {
+        EXPECT_EQ(std::string(falha.what()), "the input ran out on this screen:\n" +
+                                                 telaSolo("Ana", 10).substr(LIMPA.size()) +
+                                                 "\nafter the program read all its input: \"Ana\\n1\\n\"");
     }
 }
 

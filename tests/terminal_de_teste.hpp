@@ -49,6 +49,16 @@ public:
         return resto;
     }
 
+    // The input the program has taken.
+    std::string lido() const {
+        std::string tomado;
+        for (std::size_t i = 0; i < proximo_; ++i) {
+            tomado +=
+                std::string_view(blocos_[i]).substr(0, i + 1 == proximo_ ? posicao_ : std::string_view::npos);
+        }
+        return tomado;
+    }
+
     std::ptrdiff_t ler(std::span<char> destino) override {
         usadoDepoisDeFalharAEscrita = usadoDepoisDeFalharAEscrita || escritaFalhou_;
         if (lidos_ == lerAteFalhar) {

@@ -1,15 +1,15 @@
 #include "game/jogo.hpp"
 
 #include "console/console.hpp"
+#include "console/opcoes.hpp"
 
 #include <array>
-#include <cstddef>
 #include <cstdlib>
 #include <utility>
 
 namespace {
 
-Sorteio sorteioEmUso = nullptr;
+Gerador geradorEmUso = nullptr;
 
 // The members are read through listarOpcoes and escolherOpcao, where cppcheck does not look.
 struct Modo {
@@ -25,53 +25,40 @@ constexpr std::array<Modo, 3> MODOS{{
     {"Passa o Controle", passaControle},
 }};
 
-// Menu options are numbered from 1, in the order of their table.
-template <typename Tabela>
-constexpr int ultimaOpcao(const Tabela& tabela) {
-    return static_cast<int>(tabela.size());
-}
-
-template <typename Tabela>
-const auto& escolherDaTabela(const Tabela& tabela) {
-    escrever("Opcao: ");
-    return tabela[static_cast<std::size_t>(VerificarNum(1, ultimaOpcao(tabela)) - 1)];
-}
-
 }  // namespace
 
 void listarModos() {
-    for (int opcao = 1; opcao <= ultimaOpcao(MODOS); ++opcao) {
-        escrever("%d - %s\n", opcao, MODOS[static_cast<std::size_t>(opcao - 1)].nome);
-    }
+    listarOpcoes(MODOS);
 }
 
 void menuJogar() {
     limparTela();
     listarModos();
-    escolherDaTabela(MODOS).jogar();
+    escolherOpcao(MODOS).jogar();
 }
 
 // The menu goes below what the screen already shows, after an empty line.
 int escolherDificuldade(int& maximo) {
     escrever("\n");
-    for (int opcao = 1; opcao <= ultimaOpcao(DIFICULDADES); ++opcao) {
-        const Dificuldade& nivel = DIFICULDADES[static_cast<std::size_t>(opcao - 1)];
-        escrever("%d - %s (1 a %d / %d vidas)\n", opcao, nivel.nome, nivel.maximo, nivel.vidas);
+    int opcao = 1;
+    for (const Dificuldade& nivel : DIFICULDADES) {
+        escrever("%d - %s (1 a %d / %d vidas)\n", opcao++, nivel.nome, nivel.maximo, nivel.vidas);
     }
-    const Dificuldade& escolhido = escolherDaTabela(DIFICULDADES);
+    const Dificuldade& escolhido = escolherOpcao(DIFICULDADES);
     maximo = escolhido.maximo;
     return escolhido.vidas;
 }
 
+// The standard library's generator, not <random>'s: the game's draw is rand's next
+// value, from the one sequence that main seeds with the time.
 int sortearNumero(int maximo) {
-    if (sorteioEmUso != nullptr) {
-        return sorteioEmUso(maximo);
-    }
-    return (std::rand() % maximo) + 1;  // NOLINT(cert-msc30-c,cert-msc50-cpp): one seeded sequence per run
+    const int valor =
+        geradorEmUso != nullptr ? geradorEmUso() : std::rand();  // NOLINT(cert-msc30-c,cert-msc50-cpp)
+    return (valor % maximo) + 1;
 }
 
-Sorteio usarSorteio(Sorteio novo) {
-    return std::exchange(sorteioEmUso, novo);
+Gerador usarGerador(Gerador novo) {
+    return std::exchange(geradorEmUso, novo);
 }
 
 int lerPalpite(int maximo) {

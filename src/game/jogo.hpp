@@ -26,14 +26,14 @@ void menuJogar();
 void listarModos();
 int escolherDificuldade(int& maximo);
 
-// The secret of a game, from 1 to maximo: drawn from the generator that main
-// seeds, unless a draw of another's is in use.
+// The secret of a game, from 1 to maximo: the generator's next value, reduced to the range.
 int sortearNumero(int maximo);
 
-// From now on the secrets come from the given draw, or from the generator when
-// it is null; returns the draw used before. The tests hand their secrets in.
-using Sorteio = int (*)(int maximo);
-Sorteio usarSorteio(Sorteio novo);
+// From now on the secrets are drawn from the given generator, or from the standard
+// library's, which main seeds, when it is null; returns the one used before. The
+// tests hand theirs in, as they hand in a terminal.
+using Gerador = int (*)();
+Gerador usarGerador(Gerador novo);
 
 int lerPalpite(int maximo);
 const char* obterDica(int palpite, int secreto);
