@@ -31,11 +31,13 @@ std::vector<std::string> linhas(std::string_view texto) {
     return blocos;
 }
 
+// Within its size, and ordered by points, highest first, however many entries it holds.
 bool rankingCoerente() {
     if (qtd_ranking < 0 || qtd_ranking > MAX_RANKING) {
         return false;
     }
-    return qtd_ranking < 2 || ranking[0].pontos >= ranking[1].pontos;
+    return std::is_sorted(ranking.begin(), ranking.begin() + qtd_ranking,
+                          [](const Jogador& a, const Jogador& b) { return a.pontos > b.pontos; });
 }
 
 }  // namespace
