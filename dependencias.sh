@@ -20,8 +20,10 @@ pacotes() {
         # The benchmark counts system calls and memory.
         bench) echo "$(pacotes jogo) strace time" ;;
         libcxx) echo "$(pacotes jogo) clang libc++-dev libc++abi-dev googletest" ;;
-        # Build the Linux packages and check them as Debian's tools and a desktop see them.
-        pacotes) echo "$(pacotes jogo)" dpkg-dev lintian man-db locales desktop-file-utils appstream icoutils librsvg2-bin ;;
+        # Build the Linux packages and check them as Debian's tools (hardening-check is
+        # devscripts') and a desktop see them.
+        pacotes) echo "$(pacotes jogo)" dpkg-dev lintian devscripts man-db locales desktop-file-utils appstream icoutils \
+            librsvg2-bin ;;
         # Cross-build for Windows, run the suite under wine, and make and check the installer.
         windows) echo "$(pacotes jogo)" g++-mingw-w64-x86-64-posix wine googletest wixl msitools icoutils ;;
         # Build the page, and test it in three engines (the rest comes from npm ci).

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # What every package check shares; each sources it. The checks install nothing on
 # this machine, and work in a folder of their own that goes with them.
 set -euo pipefail
@@ -40,16 +41,19 @@ desempacotar() {
     echo "$trabalho/$2"/*
 }
 
-# The players' guide is UTF-8, and tells the levels as the built game's rules screen
-# does. The game is the command given, which reads the keys from its standard input.
+# A short game of Passa o Controle, won at the first guess, then the ranking: the
+# game (a command and its arguments) plays it and ends with status 0.
+jogarUmaSessao() {
+    local saida status=0
+    saida=$(printf '1\n3\nMia\nLeo\n2\n42\n42\n\n2\n\n4\n' | "$@" | tr -d '\r') || status=$?
+    [ "$status" -eq 0 ] || falhar "$* ended with status $status"
+    grep -qF "1 - Leo | Vencedor | 70 pontos" <<<"$saida" || falhar "$* did not play: $saida"
+    echo "$*: plays a game and shows the ranking"
+}
+
+# The players' guide is UTF-8. That it tells the rules as the game has them is the
+# documents' test's to check, in every build's suite.
 conferirGuia() {
-    local guia=$1 nivel niveis=0
-    shift
-    iconv -f UTF-8 -t UTF-8 "$guia" >/dev/null || falhar "$guia is not UTF-8"
-    while read -r nivel; do
-        grep -qF "$nivel" "$guia" || falhar "$guia does not tell the level as the rules screen does: $nivel"
-        niveis=$((niveis + 1))
-    done < <(printf '3\n\n4\n' | "$@" | tr -d '\r' | grep -E '^[A-Za-z]+: 1 a [0-9]+ - [0-9]+ vidas$')
-    [ "$niveis" -gt 0 ] || falhar "no level found on the rules screen of $*"
-    echo "$(basename "$guia"): UTF-8, and tells the $niveis levels as the game's rules screen does"
+    iconv -f UTF-8 -t UTF-8 "$1" >/dev/null || falhar "$1 is not UTF-8"
+    echo "$(basename "$1"): UTF-8"
 }

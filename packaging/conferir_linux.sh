@@ -4,6 +4,7 @@
 # its manuals read in both languages and name this version and its date, the
 # desktop's files are valid, and the .tar.gz holds just what it must.
 # Usage: packaging/conferir_linux.sh   (after cpack --preset release)
+# shellcheck source=packaging/conferir_comum.sh
 source "$(dirname "$0")/conferir_comum.sh"
 
 conferirLinux() {
@@ -15,15 +16,13 @@ conferirLinux() {
         falhar "the .deb has maintainer scripts"
 
     dpkg-deb -x "$deb" "$trabalho/deb"
-    local saida status=0
-    saida=$(printf '1\n3\nMia\nLeo\n2\n42\n42\n\n2\n\n4\n' | "$trabalho/deb/usr/games/adivinhe") || status=$?
-    [ "$status" -eq 0 ] || falhar "the game from the .deb ended with status $status"
-    grep -qF "1 - Leo | Vencedor | 70 pontos" <<<"$saida" || falhar "the game from the .deb did not play: $saida"
+    conferirEndurecimento "$trabalho/deb/usr/games/adivinhe"
+    jogarUmaSessao "$trabalho/deb/usr/games/adivinhe"
     local manual
     for manual in man6 pt/man6; do
         man --warnings -l "$trabalho/deb/usr/share/man/$manual/adivinhe.6.gz" >/dev/null
     done
-    echo "the game unpacked from the .deb plays, and its manuals read without warnings"
+    echo "the manuals unpacked from the .deb read without warnings"
     conferirManualEmPortugues "$trabalho/deb/usr/share/man"
     conferirDeMesa "$trabalho/deb" usr/share
     [ "$(dpkg-deb -f "$deb" Version)" = "$VERSAO" ] || falhar "the .deb is of version $(dpkg-deb -f "$deb" Version)"
@@ -35,6 +34,41 @@ conferirLinux() {
     tar -xzf "$tgz" -C "$trabalho/tar" --strip-components=1
     conferirDeMesa "$trabalho/tar" share
     conferirVersaoDosManuais "$trabalho/deb/usr/share/man" "$trabalho/tar/share/man"
+}
+
+# hardening-check finds the game hardened on every line it can judge. Two it may
+# not, and then objdump and readelf say why:
+# - stack clash: the protection probes only a frame of a page or more, and no
+#   function of the game has one, so there is nothing for the tool to find;
+# - control-flow integrity: the linker marks a program for it only when every
+#   object it links is marked, and the C library's start files of some releases
+#   (Debian 12's) are not; the game's own code has its endbr64 all the same.
+conferirEndurecimento() {
+    local jogo=$1 relatorio linha maior quadro marcas
+    relatorio=$(hardening-check "$jogo" | tail -n +2) || true
+    while IFS= read -r linha; do
+        case "$linha" in
+        *": yes"*) ;;
+        " Stack clash protection: unknown, no -fstack-clash-protection instructions found")
+            maior=0
+            for quadro in $(objdump -d --no-show-raw-insn -M intel "$jogo" |
+                sed -n 's/.*\ssub\s\+rsp,0x\([0-9a-f]\+\)$/\1/p' | sort -u); do
+                [ $((16#$quadro)) -le "$maior" ] || maior=$((16#$quadro))
+            done
+            [ "$maior" -lt 4096 ] || falhar "$jogo has a stack frame of $maior bytes, and no stack clash probe"
+            echo "stack clash: nothing to probe, the largest stack frame is $maior bytes, under a page"
+            ;;
+        " Control flow integrity: no, not found!")
+            [ "$(readelf -n "$(gcc -print-file-name=Scrt1.o)" | grep -c 'x86 feature: IBT')" -eq 0 ] ||
+                falhar "$jogo is not marked for control-flow integrity, though the C library's start files are"
+            marcas=$(objdump -d "$jogo" | grep -c 'endbr64')
+            [ "$marcas" -gt 0 ] || falhar "$jogo has no endbr64: built without -fcf-protection"
+            echo "control-flow integrity: the C library's start files are not marked for it; the game's code has $marcas endbr64"
+            ;;
+        *) falhar "hardening-check: $linha" ;;
+        esac
+    done <<<"$relatorio"
+    echo "hardening-check: every line it can judge is yes"
 }
 
 # Each manual names this version, dated as the newest entry of the changelog.
@@ -50,7 +84,7 @@ conferirVersaoDosManuais() {
 
 # What a desktop's menu and software centres read, under the one id of the game.
 ID=invalid.adivinhe.adivinhe
-DE_MESA=(share/applications/$ID.desktop share/icons/hicolor/scalable/apps/$ID.svg share/metainfo/$ID.metainfo.xml)
+DE_MESA=("share/applications/$ID.desktop" "share/icons/hicolor/scalable/apps/$ID.svg" "share/metainfo/$ID.metainfo.xml")
 
 # AppStream 1.0 warns of a listing without a homepage, which the project has none of:
 # that warning alone is let through. The AppStream of Debian 12 knows no such tag.

@@ -4,6 +4,7 @@
 # installed under wine, in a fresh prefix, upgraded by the next version, refused
 # over it, and removed, leaving nothing behind.
 # Usage: packaging/conferir_windows.sh   (after cpack --preset windows)
+# shellcheck source=packaging/conferir_comum.sh
 source "$(dirname "$0")/conferir_comum.sh"
 
 # Wine as the Windows tests run it, in a fresh prefix of the check's own, whose
@@ -22,9 +23,21 @@ conferirWindows() {
     [ "$(head -c 3 "$pasta/LEIAME.txt")" = $'\xef\xbb\xbf' ] ||
         falhar "$zip: LEIAME.txt lacks the UTF-8 byte-order mark"
     echo "$zip: LEIAME.txt and LICENSE.txt end every line in CR LF; LEIAME.txt has a UTF-8 byte-order mark"
-    conferirGuia "$pasta/LEIAME.txt" emWine "$pasta/adivinhe.exe"
+    conferirGuia "$pasta/LEIAME.txt"
     conferirRecursos "$pasta/adivinhe.exe"
+    conferirEndurecimento "$pasta/adivinhe.exe"
     conferirInstalador "$pasta"
+    conferirReleaseComMingw
+}
+
+# The release preset with mingw-w64's toolchain given on the command line, as a
+# Windows developer's g++ (MSYS2's) is given, builds a game that plays.
+conferirReleaseComMingw() {
+    local pasta=$trabalho/release-mingw
+    cmake --preset release --toolchain "$PWD/cmake/mingw-w64.cmake" -B "$pasta" -DBUILD_TESTING=OFF \
+        --no-warn-unused-cli >/dev/null
+    cmake --build "$pasta" >/dev/null
+    jogarUmaSessao emWine "$pasta/adivinhe.exe"
 }
 
 # The .msi's tables: per-user, with no administrator rights asked (bit 8 of the
@@ -104,18 +117,21 @@ conferirInstalador() {
 
     emWine msiexec /i "$msi" /qn || falhar "msiexec /i $msi failed"
     pasta=$(echo "$WINEPREFIX"/drive_c/users/*/AppData/Local/Programs/Adivinhe)
-    [ "$(ls "$pasta" | tr '\n' ' ')" = "LEIAME.txt LICENSE.txt adivinhe.exe " ] || falhar "$pasta holds: $(ls "$pasta")"
+    [ "$(cd "$pasta" && printf '%s ' *)" = "LEIAME.txt LICENSE.txt adivinhe.exe " ] ||
+        falhar "$pasta holds: $(cd "$pasta" && printf '%s ' *)"
     for arquivo in adivinhe.exe LEIAME.txt LICENSE.txt; do
         cmp "$zip/$arquivo" "$pasta/$arquivo" || falhar "the installed $arquivo is not the .zip's"
     done
     echo "installed in ${pasta#"$WINEPREFIX/"}: the .zip's three files, byte for byte"
-    atalho=$(echo "$WINEPREFIX"/drive_c/users/*/AppData/Roaming/Microsoft/Windows/"Start Menu"/Programs/"Adivinhe o número.lnk")
+    atalho=$(echo "$WINEPREFIX"/drive_c/users/*/"AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Adivinhe o número.lnk")
     tr -d '\0' <"$atalho" | grep -qaF 'AppData\Local\Programs\Adivinhe\adivinhe.exe' ||
         falhar "the Start-menu shortcut does not point at adivinhe.exe"
     echo "the Start-menu shortcut ${atalho#"$WINEPREFIX/"} points at adivinhe.exe"
     esperarEntradas "Adivinhe o número | $versao | $editor"
     saida=$(printf '4\n' | emWine "$pasta/adivinhe.exe") || status=$?
-    [ "$status" -eq 0 ] && grep -q 'Opcao: $' <<<"$saida" || falhar "the installed game did not play (status $status): $saida"
+    if [ "$status" -ne 0 ] || ! grep -q 'Opcao: $' <<<"$saida"; then
+        falhar "the installed game did not play (status $status): $saida"
+    fi
     echo "the installed game shows the menu and ends with status 0"
 
     emWine msiexec /i "$msi_seguinte" /qn || falhar "msiexec /i $msi_seguinte failed"
@@ -145,6 +161,19 @@ conferirRecursos() {
     versao=$(detalheDaVersao "$1" FileVersion)
     [ "$versao" = "$VERSAO" ] || falhar "$1 tells FileVersion '$versao', not $VERSAO"
     echo "$1: an icon, and a version resource of FileVersion $versao"
+}
+
+# Windows places the game at a random address, anywhere in 64 bits, and never runs
+# its data (the header's flags, which mingw-w64's linker is told to set); and its
+# stack is protected: libssp, whose message only a protected program links in, is in it.
+conferirEndurecimento() {
+    local caracteristicas flag
+    caracteristicas=$(x86_64-w64-mingw32-objdump -p "$1" | sed -n '/^DllCharacteristics/,/^SizeOf/p')
+    for flag in DYNAMIC_BASE HIGH_ENTROPY_VA NX_COMPAT; do
+        grep -qw "$flag" <<<"$caracteristicas" || falhar "$1 lacks $flag in its header: $caracteristicas"
+    done
+    [ "$(grep -ac 'stack smashing detected' "$1")" -gt 0 ] || falhar "$1 has no stack protector's runtime in it"
+    echo "$1: ASLR (high-entropy) and DEP in its header, and the stack protector's runtime in it"
 }
 
 VERSAO=$(versaoDaConstrucao build/windows)
