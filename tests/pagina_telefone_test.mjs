@@ -7,12 +7,20 @@ import { describe, test } from "node:test";
 import { abrirPagina } from "./navegador.mjs";
 import {
     BACKSPACE, conferirAcessibilidade, digitarNoTeclado, digitarNoTelefone, doDisco, esperarALinhaAVista,
-    esperarOPrograma, focoNaLinha, jogar, LETRAS, navegador, nomeDoMotor, pausar, responder, SESSOES, TECLA_LETRAS,
-    TELEFONE, tocar
+    esperarOPrograma, executarNativo, focoNaLinha, jogar, LETRAS, LIMPAR, navegador, nomeDoMotor, pausar, responder,
+    SESSOES, TECLA_LETRAS, TELEFONE, tocar
 } from "./pagina_apoio.mjs";
 
+// The rules screen, as the game writes it: the tallest of its screens, and the one
+// with its longest line, which the page's layout is fitted to.
+const [, , TELA_DE_REGRAS] = executarNativo("3\n\n4\n").saida.split(LIMPAR);
+const REGRAS = {
+    linhas: TELA_DE_REGRAS.split("\n").length,
+    largura: Math.max(...TELA_DE_REGRAS.split("\n").map((linha) => linha.length)),
+};
+
 // The page's size, the text's and the keys', at a screen of so many CSS px, with
-// the rules on the screen: their 17 lines, the longest of the game among them.
+// the rules on the screen.
 function medirAPagina() {
     const caixa = (e) => {
         const { left, top, right, bottom, width, height } = e.getBoundingClientRect();
@@ -77,8 +85,10 @@ function testarLayout() {
             const lugar = `${tela.nome}: ${JSON.stringify(medida)}`;
             assert.equal(medida.larguraDaJanela, tela.largura, lugar);
             assert.ok(medida.larguraDoDocumento <= tela.largura, lugar);
-            assert.deepEqual([medida.linhasMostradas, medida.rola], [17, false], lugar);
-            assert.equal(medida.linhasDoTexto, 17, lugar);
+            assert.equal(medida.linhasDoTexto, REGRAS.linhas, lugar);
+            assert.deepEqual([medida.linhasMostradas, medida.rola], [REGRAS.linhas, false],
+                `the rules screen, ${REGRAS.linhas} lines of up to ${REGRAS.largura} characters, does not fit a `
+                + `screen of ${tela.nome} whole, each line on one, without scrolling: ${lugar}`);
             if (tela.toque) {
                 assert.ok(medida.letra >= 14 && medida.letraDaLinha >= 16, lugar);
             } else {
