@@ -13,7 +13,8 @@ pacotes() {
         jogo) echo g++ cmake ninja-build ;;
         # Build and run the test suite (the dev preset), in a real terminal too.
         testes) echo "$(pacotes jogo) libgtest-dev tmux" ;;
-        analise) echo clang-tidy clang-format cppcheck ;;
+        # The linters: C++'s, the shell's, and ESLint's node (ESLint itself comes from npm ci).
+        analise) echo clang-tidy clang-format cppcheck shellcheck nodejs npm ;;
         memcheck) echo "$(pacotes testes) valgrind" ;;
         # The sanitizers' and libFuzzer's runtime of the release's own clang.
         fuzz) echo "$(pacotes jogo) clang libclang-rt-dev" ;;

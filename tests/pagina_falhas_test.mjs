@@ -1,6 +1,7 @@
 // The page where the game cannot run, or stops: it says so, in view and to
 // screen readers, and offers a line only where a fresh run can start.
 // Usage: node pagina_falhas_test.mjs PAGE.html NATIVE_GAME chromium|firefox|webkit
+/* global recusas, registrados, plantarFalha, rejeitar, tirarFalha -- put in the page by the scripts below */
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import { abrirPagina, copiaDaPagina } from "./navegador.mjs";

@@ -4,21 +4,28 @@
 # authorities and apt settings carried in, the last commit cloned into it, and
 # .ci/run run there as CI runs it, with nothing run before it. Needs root, and
 # Debian's mmdebstrap; takes a quarter of an hour or more, so CI does not run it.
-# Usage: tools/maquina_nova.sh [--manter] bookworm|trixie [STAGE...]
-#        --manter keeps the root afterwards, for a look inside; STAGE... go to .ci/run.
+# Usage: tools/maquina_nova.sh [--manter] [--mantenedor] bookworm|trixie [STAGE...]
+#        --manter keeps the root afterwards, for a look inside; --mantenedor runs
+#        .ci/run as a maintainer would, a user who is not root, with sudo;
+#        STAGE... go to .ci/run.
 set -euo pipefail
 projeto=$(cd "$(dirname "$0")/.." && pwd)
 
 manter=false
-if [ "${1:-}" = --manter ]; then
-    manter=true
+mantenedor=false
+while [ $# -gt 0 ]; do
+    case "$1" in
+        --manter) manter=true ;;
+        --mantenedor) mantenedor=true ;;
+        *) break ;;
+    esac
     shift
-fi
+done
 versao=${1:-}
 case "$versao" in
     bookworm | trixie) shift ;;
     *)
-        echo "usage: $0 [--manter] bookworm|trixie [STAGE...]" >&2
+        echo "usage: $0 [--manter] [--mantenedor] bookworm|trixie [STAGE...]" >&2
         exit 2
         ;;
 esac
@@ -27,6 +34,7 @@ command -v mmdebstrap >/dev/null || { echo "$0: needs mmdebstrap (apt-get instal
 
 raiz=$(mktemp -d "/var/tmp/maquina-nova-$versao.XXXXXX")
 montagens=()
+# shellcheck disable=SC2317 # run by the trap below
 desmontar() {
     local i
     for ((i = ${#montagens[@]} - 1; i >= 0; i--)); do umount -l "${montagens[i]}" 2>/dev/null || true; done
@@ -48,6 +56,7 @@ espelho=$(sed -n 's/^URIs: *\(.*debian\)$/\1/p' /etc/apt/sources.list.d/*.source
 espelho=${espelho:-http://deb.debian.org/debian}
 
 inicio=$SECONDS
+# shellcheck disable=SC2016 # the hooks' $1 is mmdebstrap's, the root
 mmdebstrap --mode=root --variant=apt --include=sudo,ca-certificates,git "${opcoes_apt[@]}" \
     --customize-hook='copy-in /usr/local/share/ca-certificates /usr/local/share' \
     --customize-hook='chroot "$1" update-ca-certificates --fresh >/dev/null' \
@@ -55,8 +64,21 @@ mmdebstrap --mode=root --variant=apt --include=sudo,ca-certificates,git "${opcoe
     "deb ${espelho%/debian}/debian-security $versao-security main"
 cp /etc/resolv.conf "$raiz/etc/resolv.conf"
 
-git clone --quiet "$projeto" "$raiz/root/adivinhe"
-[ ! -d "$projeto/../shared" ] || cp -r "$projeto/../shared" "$raiz/root/shared"
+# The maintainer, who may do anything through sudo, without a password, as CI can type none.
+usuario=root
+casa=/root
+if $mantenedor; then
+    usuario=mantenedor
+    casa=/home/mantenedor
+    chroot "$raiz" useradd --create-home --shell /bin/bash "$usuario"
+    echo "$usuario ALL=(ALL) NOPASSWD: ALL" >"$raiz/etc/sudoers.d/$usuario"
+    chmod 440 "$raiz/etc/sudoers.d/$usuario"
+fi
+git clone --quiet "$projeto" "$raiz$casa/adivinhe"
+# CI's machine has the developers' shared folder (their tools) beside the checkout:
+# the fresh one has it too, so that it differs from CI's in nothing but its newness.
+[ ! -d "$projeto/../shared" ] || cp -r "$projeto/../shared" "$raiz$casa/shared"
+chroot "$raiz" chown -R "$usuario:" "$casa"
 
 for ponto in proc sys dev dev/pts; do
     mount --bind "/$ponto" "$raiz/$ponto"
@@ -66,7 +88,8 @@ mount -t tmpfs tmpfs "$raiz/dev/shm"
 montagens+=("$raiz/dev/shm")
 
 status=0
-chroot "$raiz" /usr/bin/env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-    CI=true LANG=C.UTF-8 bash -c 'cd /root/adivinhe && bash .ci/run "$@"' ci "$@" </dev/null || status=$?
-echo "$versao: .ci/run ended with status $status after $((SECONDS - inicio)) s, the root's making included"
+chroot "$raiz" runuser -u "$usuario" -- /usr/bin/env -i HOME="$casa" USER="$usuario" \
+    PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin CI=true LANG=C.UTF-8 \
+    bash -c 'cd ~/adivinhe && bash .ci/run "$@"' ci "$@" </dev/null || status=$?
+echo "$versao: .ci/run ended with status $status as $usuario after $((SECONDS - inicio)) s, the root's making included"
 exit "$status"

@@ -13,6 +13,7 @@
 // the last screen of what the program wrote since it last waited, from the last
 // clear on, never what the player typed.
 const ESC = "\x1b";
+// eslint-disable-next-line no-control-regex -- the control characters are what it finds
 const CONTROLE = /[\x00-\x09\x0b-\x1f\x7f-\x9f]/g;
 const LIMPEZA = /^\[[23]J$/;
 // What the screen keeps, as tmux's default history does: its last lines, and of
