@@ -69,7 +69,9 @@ void escreverFormatado(std::string_view formato, std::initializer_list<Valor> va
 
 // A text for escrever whose %d and %s placeholders are checked, when the
 // program is compiled, against the values given with it: one value for each
-// placeholder, in order, a number for %d and a text for %s.
+// placeholder, in order, a number for %d and a text for %s. Not std::format:
+// the C++ libraries of Debian 12 (g++ 12's, clang 14's, emscripten 3.1.6's) have
+// no usable one, and it would bring the page locale code its players download.
 template <typename... Valores>
 class Formato {
 public:
