@@ -113,6 +113,8 @@ conferirInstalador() {
     [ "$(msiinfo suminfo "$msi" | grep '^Revision')" != "$(msiinfo suminfo "$msi_seguinte" | grep '^Revision')" ] ||
         falhar "the .msi files of $versao and $seguinte have the same package code"
 
+    # The prefix as wine makes it for its first program, before the installer runs.
+    emWine cmd /c exit
     retratoDoPrefixo >"$trabalho/antes"
 
     emWine msiexec /i "$msi" /qn || falhar "msiexec /i $msi failed"
