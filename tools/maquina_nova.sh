@@ -34,7 +34,7 @@ command -v mmdebstrap >/dev/null || { echo "$0: needs mmdebstrap (apt-get instal
 
 raiz=$(mktemp -d "/var/tmp/maquina-nova-$versao.XXXXXX")
 montagens=()
-# shellcheck disable=SC2317 # run by the trap below
+# shellcheck disable=SC2317,SC2329 # run by the trap below
 desmontar() {
     local i
     for ((i = ${#montagens[@]} - 1; i >= 0; i--)); do umount -l "${montagens[i]}" 2>/dev/null || true; done
