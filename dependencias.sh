@@ -27,8 +27,10 @@ pacotes() {
             librsvg2-bin ;;
         # Cross-build for Windows, run the suite under wine, and make and check the installer.
         windows) echo "$(pacotes jogo)" g++-mingw-w64-x86-64-posix wine googletest wixl msitools icoutils ;;
-        # Build the page, and test it in three engines (the rest comes from npm ci).
-        web) echo "$(pacotes jogo)" googletest emscripten nodejs npm chromium firefox-esr webkit2gtk-driver xvfb ;;
+        # Build the page, and test it in three engines (the rest comes from npm ci); Chromium
+        # run by a user who is not root needs its sandbox's helper where user namespaces are off.
+        web) echo "$(pacotes jogo)" googletest emscripten nodejs npm chromium chromium-sandbox firefox-esr \
+            webkit2gtk-driver xvfb ;;
         todos) for uso in $USOS; do pacotes "$uso"; done ;;
         *)
             echo "unknown use: $1 (the uses: $USOS, todos)" >&2
