@@ -56,8 +56,11 @@ espelho=$(sed -n 's/^URIs: *\(.*debian\)$/\1/p' /etc/apt/sources.list.d/*.source
 espelho=${espelho:-http://deb.debian.org/debian}
 
 inicio=$SECONDS
+# A maintainer's account is made with useradd, which Debian 13's minimal root lacks.
+incluir=sudo,ca-certificates,git
+! $mantenedor || incluir+=,passwd
 # shellcheck disable=SC2016 # the hooks' $1 is mmdebstrap's, the root
-mmdebstrap --mode=root --variant=apt --include=sudo,ca-certificates,git "${opcoes_apt[@]}" \
+mmdebstrap --mode=root --variant=apt --include="$incluir" "${opcoes_apt[@]}" \
     --customize-hook='copy-in /usr/local/share/ca-certificates /usr/local/share' \
     --customize-hook='chroot "$1" update-ca-certificates --fresh >/dev/null' \
     "$versao" "$raiz" "deb $espelho $versao main" "deb $espelho $versao-updates main" \
