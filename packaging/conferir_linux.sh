@@ -36,13 +36,15 @@ conferirLinux() {
     conferirVersaoDosManuais "$trabalho/deb/usr/share/man" "$trabalho/tar/share/man"
 }
 
-# hardening-check finds the game hardened on every line it can judge. Two it may
-# not, and then objdump and readelf say why:
+# hardening-check finds the game hardened on every line it can judge. Three it may
+# not, and then uname, objdump and readelf say why:
+# - branch protection (Debian 13's tool asks it everywhere): BTI and PAC are ARM's,
+#   whose counterpart on x86 is control-flow integrity, below;
 # - stack clash: the protection probes only a frame of a page or more, and no
 #   function of the game has one, so there is nothing for the tool to find;
 # - control-flow integrity: the linker marks a program for it only when every
-#   object it links is marked, and the C library's start files of some releases
-#   (Debian 12's) are not; the game's own code has its endbr64 all the same.
+#   object it links is marked, and the C library's start files of Debian 12 and 13
+#   are not; the game's own code has its endbr64 all the same.
 conferirEndurecimento() {
     local jogo=$1 relatorio linha maior quadro marcas
     relatorio=$(hardening-check "$jogo" | tail -n +2) || true
@@ -57,6 +59,10 @@ conferirEndurecimento() {
             done
             [ "$maior" -lt 4096 ] || falhar "$jogo has a stack frame of $maior bytes, and no stack clash probe"
             echo "stack clash: nothing to probe, the largest stack frame is $maior bytes, under a page"
+            ;;
+        " Branch Protection: no, not found!")
+            [ "$(uname -m)" != aarch64 ] || falhar "$jogo is built for ARM without branch protection"
+            echo "branch protection: ARM's, and the game is built for $(uname -m)"
             ;;
         " Control flow integrity: no, not found!")
             [ "$(readelf -n "$(gcc -print-file-name=Scrt1.o)" | grep -c 'x86 feature: IBT')" -eq 0 ] ||
