@@ -136,7 +136,7 @@ if(ADIVINHE_ENDURECER)
             endif()
             adivinhe_usar(LIGAR LINKER:-z,nodlopen LINKER:-z,noexecstack LINKER:-z,relro LINKER:-z,now
                                LINKER:--as-needed LINKER:--no-copy-dt-needed-entries)
-            check_pie_supported(OUTPUT_VARIABLE sem_pie LANGUAGES CXX)
+            check_pie_supported(LANGUAGES CXX)
             if(CMAKE_CXX_LINK_PIE_SUPPORTED)
                 set(CMAKE_POSITION_INDEPENDENT_CODE ON)
             else()

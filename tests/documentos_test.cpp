@@ -40,6 +40,12 @@ struct Nivel {
     int vidas;
 };
 
+// A level as the rules screen writes it.
+std::string comoNaTela(const Nivel& nivel) {
+    return nivel.nome + ": 1 a " + std::to_string(nivel.maximo) + " - " + std::to_string(nivel.vidas) +
+           " vidas";
+}
+
 struct Regras {
     std::vector<Nivel> niveis;
     int pontosPorVida = 0;
@@ -172,14 +178,12 @@ void conferirNiveis(const Documento& documento, const Texto& texto, const Regras
         const std::string esperado = std::to_string(nivel.maximo) + " " + std::to_string(nivel.vidas);
         const bool comONome = std::regex_search(dito.prefix().str(), std::regex("\\b" + nivel.nome + "\\b"));
         if (!comONome || std::string(dito[1]) + " " + std::string(dito[2]) != esperado) {
-            ADD_FAILURE() << onde << "tells \"" << linha << "\" where the game has " << nivel.nome << ": 1 a "
-                          << nivel.maximo << " - " << nivel.vidas << " vidas";
+            ADD_FAILURE() << onde << "tells \"" << linha << "\" where the game has " << comoNaTela(nivel);
         }
     }
     for (; proximo < regras.niveis.size() && documento.contaOsNiveis; ++proximo) {
         ADD_FAILURE() << documento.caminho << ":" << ultimaLinha << ": no line tells the level "
-                      << regras.niveis[proximo].nome << " (1 a " << regras.niveis[proximo].maximo << " - "
-                      << regras.niveis[proximo].vidas << " vidas), which the game has";
+                      << comoNaTela(regras.niveis[proximo]) << ", which the game has";
     }
 }
 
